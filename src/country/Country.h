@@ -18,7 +18,7 @@ namespace tallyshade {
 std::pair<std::string_view, std::string_view> splitAtFirst(std::string_view text, char separator);
 
 /// The two numbers of a village line. Each is read at its first use, and is a fatal error if it does not read.
-/// The alignment keeps each within one cache line.
+/// The alignment keeps the object within one cache line.
 class alignas(32) VillageVotes {
  public:
   VillageVotes() = default;
@@ -62,7 +62,7 @@ class Country {
   /// The connection lines as written, in file order. Their names need not be villages.
   const std::vector<Connection>& connections() const;
 
-  /// Visits `connections` in order. Much faster than a loop over them when `visit` needs their texts and votes.
+  /// Visits `connections` in order, fetching the texts and votes of their names from memory ahead of `visit`.
   void forEachConnection(const std::function<void(Connection)>& visit) const;
 
   /// The number of districts to form.

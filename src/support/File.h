@@ -34,7 +34,10 @@ class File {
   ~File();
 
   FileId id() const { return id_; }
+
+  /// Whether this is the file `id`, and one whose content writing would replace: not a pipe or a device.
   bool isRegularFile(FileId id) const { return regular_ && id_ == id; }
+
   bool isTerminal() const;
 
   /// Reads what is at hand, up to the size of `buffer`, and says how much that was: 0 at the end of the file.
