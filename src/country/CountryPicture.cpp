@@ -12,6 +12,8 @@ namespace {
 bool needsEscape(char c) { return c == '"' || c == '\\' || c == '\0'; }
 
 void escapedName(Output& out, std::string_view name) {
+  // Graphviz takes an identifier that begins with % for one of its own, and draws neither the name nor the votes.
+  if (name.starts_with('%')) out << '\\';
   if (std::ranges::none_of(name, needsEscape)) {
     out << name;
     return;

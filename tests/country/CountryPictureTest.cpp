@@ -61,6 +61,8 @@ TEST(CountryPicture, NoNameCanBreakOutOfItsLabel) {
       {R"(x" [URL="evil"]; "y)", R"(x\" [URL=\"evil\"]; \"y)"},
       {R"(Back\)", R"(Back\\)"},
       {"Nul\0l"s, R"(Nul\0l)"},
+      {"%Hill%", R"(\%Hill%)"},
+      {R"(%"%)", R"(\%\"%)"},
       {"Caf\xC3\xA9\t'$", "Caf\xC3\xA9\t'$"},
   };
   for (const auto& [name, escaped] : cases) {
@@ -70,6 +72,7 @@ TEST(CountryPicture, NoNameCanBreakOutOfItsLabel) {
     EXPECT_EQ(run("vilmap country map && vilmap country plan districts"), silentSuccess);
     EXPECT_EQ(readFile("map"), "graph G {\n\"" + escaped + "\\nPX=1\\nPY=2\"--\"~\\nPX=3\\nPY=4\";\n}\n");
     EXPECT_EQ(run("dot -Tsvg map districts | grep -cE 'class=\"node\"|href'"), (Outcome{0, "4\n", ""}));
+    EXPECT_EQ(run("dot -Tsvg map districts | grep -c '>PX=1</text>'"), (Outcome{0, "2\n", ""}));
   }
 }
 
