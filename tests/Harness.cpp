@@ -102,6 +102,7 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
 
 Outcome runChild(const std::function<void()>& action, Screen screen) {
   const auto [reader, writer] = openScreen(screen);
+  std::fflush(stdout);  // Or the child would print what the test runner has buffered.
   const pid_t child = checked(fork());
   if (child == 0) {
     dup2(writer, STDOUT_FILENO);

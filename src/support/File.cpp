@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <utility>
 
 #include "support/FatalError.h"
@@ -61,6 +63,8 @@ File File::forWriting(const std::string& name, FileId forbidden) {
 }
 
 File File::standardOutput() {
+  std::cout.flush();
+  std::fflush(stdout);
   File file("standard output");
   file.descriptor_ = ::dup(STDOUT_FILENO);
   if (file.descriptor_ == -1) file.fail("write", errno);

@@ -26,7 +26,7 @@ class File {
   /// Creates the file if need be, but does not truncate it yet. Refuses to open the regular file `forbidden`.
   static File forWriting(const std::string& name, FileId forbidden);
 
-  /// Closing it leaves the process's standard output open.
+  /// What `std::cout` and `printf` still hold goes out first. Closing it leaves the process's standard output open.
   static File standardOutput();
 
   File(File&& other) noexcept;

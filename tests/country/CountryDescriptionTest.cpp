@@ -1,5 +1,8 @@
 #include "country/CountryDescription.h"
 
+#include <cstdio>
+#include <iostream>
+
 #include "Counties.h"
 #include "Harness.h"
 
@@ -35,6 +38,18 @@ Outcome describe(const std::string& country, Screen screen) {
 
 TEST(CountryDescription, ListsVillagesConnectionsAndDistricts) {
   EXPECT_EQ(describe(valley, Screen::Pipe), (Outcome{0, description, ""}));
+}
+
+TEST(CountryDescription, KeepsItsPlaceInTheCallersOutput) {
+  const Outcome outcome = runChild([] {
+    std::ios::sync_with_stdio(false);  // Each of the two then has a buffer of its own.
+    std::cout << "cout:";
+    country2Screen(writeFile("country", valley));
+    std::printf("printf:");
+    country2Screen("country");
+    std::cout << "end" << std::flush;
+  });
+  EXPECT_EQ(outcome, (Outcome{0, "cout:" + description + "printf:" + description + "end", ""}));
 }
 
 TEST(CountryDescription, ShowsATerminalEveryLineBeforeAFault) {
