@@ -76,10 +76,11 @@ void Country::forEachConnection(const std::function<void(Connection)>& visit) co
 }
 
 Count Country::districts() const {
-  return districts_.get([&] {
+  const std::string& line = districtLine_.get([&] {
     connections();  // Reads up to the district line, and makes sure that there is one.
-    return readNumber(file_.nextLine().value());
+    return std::string(file_.nextLine().value());
   });
+  return districts_.get([&] { return readNumber(line); });
 }
 
 const Country::VillageBlock& Country::villageBlock() const {

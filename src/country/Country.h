@@ -85,6 +85,7 @@ class Country {
   mutable CompactText::Overflow longVoteTexts_;
   Lazy<VillageBlock> villageBlock_;
   Lazy<std::vector<Connection>> connections_;
+  Lazy<std::string> districtLine_;  // Kept, so that a line that does not read fails each time it is asked for.
   Lazy<Count> districts_;
 };
 

@@ -57,6 +57,7 @@ TEST(Country, ReportsAFaultOnlyThroughTheItemsThatNeedIt) {
       {"title\n-\n -\n2\n", "", noDistrictLine, noDistrictLine},
       {"title\n-\n-\n", "", noDistrictLine, noDistrictLine},
       {"title\n-\n-\n\n", "", "", noParse},
+      {"title\n-\n-\ntwo\n7\n", "", "", noParse},
       {"title\n-\n-\n2", "", "", ""},
   };
   for (const Case& each : cases) {
@@ -64,7 +65,9 @@ TEST(Country, ReportsAFaultOnlyThroughTheItemsThatNeedIt) {
     writeFile("country", each.text);
     EXPECT_EQ(fatalErrorOf([] { loadCountry("country").villages(); }), each.villages);
     EXPECT_EQ(fatalErrorOf([] { loadCountry("country").connections(); }), each.connections);
-    EXPECT_EQ(fatalErrorOf([] { loadCountry("country").districts(); }), each.districts);
+    const Country country = loadCountry("country");
+    EXPECT_EQ(fatalErrorOf([&] { country.districts(); }), each.districts);
+    EXPECT_EQ(fatalErrorOf([&] { country.districts(); }), each.districts) << "when asked again";
   }
 }
 
