@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,10 +21,12 @@ class NameTable {
   class Numbering;
 
   NameTable();
+  NameTable(const NameTable&) = delete;  // A copy would point into this table's long texts.
+  NameTable(NameTable&&) = default;
 
   std::size_t size() const { return texts_.size(); }
 
-  /// The name's text. The view lives until a name is added.
+  /// The name's text. The view lives as long as the table.
   std::string_view operator[](Name name) const { return texts_[name].view(); }
 
   /// A hint that the texts of these few names are about to be needed.
@@ -46,7 +49,7 @@ class NameTable {
 
   std::uint64_t key_;
   std::vector<Slot> slots_;  // Open addressing; a power of two, and at most half full.
-  std::vector<CompactText> texts_;
+  std::deque<CompactText> texts_;  // Growing moves no text.
   CompactText::Overflow longTexts_;
 };
 

@@ -1,11 +1,14 @@
 #include "country/Country.h"
 
 #include <climits>
+#include <type_traits>
 
 #include "Harness.h"
 
 namespace tallyshade {
 namespace {
+
+static_assert(std::is_move_constructible_v<Country>);
 
 TEST(Country, TakesNamesVerbatimAndReadsOnlyTheNumbersAskedFor) {
   const Country country = loadCountry(writeFile("country", R"(- a title, not a separator
