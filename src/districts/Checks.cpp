@@ -77,12 +77,11 @@ void checkUnknownVillages(const Country& country, const Solution& solution, cons
 }
 
 void checkUnplacedVillages(const Country& country, const Solution& solution, const NextMessage& message) {
-  const std::vector<Name>& villages = country.villages();  // First, since reading them adds names.
   NameSet placed(country.names());
   for (const DistrictNumber n : districtNumbers(solution)) {
     for (const Name name : solution.district(n)) placed.insert(name);
   }
-  for (const Name village : villages) {
+  for (const Name village : country.villages()) {
     if (placed.contains(village)) continue;
     message() << "Village '" << country.names()[village] << "' does not appear in any district\n";
   }

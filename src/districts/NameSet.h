@@ -12,10 +12,10 @@ namespace tallyshade {
 /// as much as it holds, so one set serves district after district.
 class NameSet {
  public:
-  /// An empty set for the names that the table has now.
+  /// An empty set. It also takes names that the table gains later.
   explicit NameSet(const NameTable& names) : contains_(names.size()) {}
 
-  bool contains(Name name) const { return contains_[name]; }
+  bool contains(Name name) const { return name < contains_.size() && contains_[name]; }
 
   /// The members, in the order in which they were first inserted.
   const std::vector<Name>& members() const { return members_; }
@@ -23,6 +23,7 @@ class NameSet {
   /// Whether the name is new to the set.
   bool insert(Name name) {
     if (contains(name)) return false;
+    if (name >= contains_.size()) contains_.resize(std::size_t{name} + 1);
     contains_[name] = true;
     members_.push_back(name);
     return true;
