@@ -48,7 +48,7 @@ class NameTable {
   Name number(std::string_view text, std::uint32_t hash);
 
   std::uint64_t key_;
-  std::vector<Slot> slots_;  // Open addressing; a power of two, and at most half full.
+  std::vector<Slot> slots_;        // Open addressing; a power of two, and at most half full.
   std::deque<CompactText> texts_;  // Growing moves no text.
   CompactText::Overflow longTexts_;
 };

@@ -50,6 +50,9 @@ class Output {
     return *this;
   }
 
+  /// It would otherwise be written as a character. Use `numberText`.
+  Output& operator<<(std::floating_point auto number) = delete;
+
   void close();
 
  private:

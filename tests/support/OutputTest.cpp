@@ -1,5 +1,7 @@
 #include "support/Output.h"
 
+#include <concepts>
+#include <utility>
 #include <vector>
 
 #include "Harness.h"
@@ -7,6 +9,9 @@
 
 namespace tallyshade {
 namespace {
+
+using Write = decltype([](auto value) -> decltype(void(std::declval<Output&>() << value)) {});
+static_assert(std::invocable<Write, int> && !std::invocable<Write, double> && !std::invocable<Write, float>);
 
 TEST(Output, KeepsWholeBlocksAfterAFatalError) {
   const std::string text = repeat("line\n", 40000);
@@ -17,7 +22,9 @@ TEST(Output, KeepsWholeBlocksAfterAFatalError) {
       Output neverClosed(File::forWriting("file", {}));
       neverClosed << text.substr(0, 7) << text.substr(7, produced - 7);
     }
-    EXPECT_EQ(readFile("file"), text.substr(0, kept)) << produced;
+    const std::string file = readFile("file");
+    // Not EXPECT_EQ, whose diff of so many lines takes gigabytes.
+    EXPECT_TRUE(file == text.substr(0, kept)) << file.size() << " characters kept of " << produced;
   }
 }
 
