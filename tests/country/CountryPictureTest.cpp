@@ -55,6 +55,13 @@ TEST(CountryPicture, StopsRightAtTheNumberThatFails) {
   }
 }
 
+TEST(CountryPicture, OfACountryWithoutSeparatorsEmptiesAnOlderOne) {
+  writeFile("country", "title\nA:1,2\n");
+  writeFile("out", "older");
+  EXPECT_EQ(run("vilmap country out"), fatal(noDistrictLine));
+  EXPECT_EQ(readFile("out"), "");
+}
+
 TEST(CountryPicture, NoNameCanBreakOutOfItsLabel) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"(O"Neil)", R"(O\"Neil)"},

@@ -131,6 +131,16 @@ Village 'Y' appears in district 1 and district 3
 Village 'X' appears in district 1 and district 3
 Village 'X' appears in district 2 and district 3
 )");
+
+  // More names than a sort leaves in order by chance.
+  std::string district;
+  std::string expected;
+  for (const char name : "QWERTYUIOPASDFGHJKLZ"s) {
+    district += {name, ','};
+    expected += "Village '"s + name + "' appears in district 1 and district 2\n";
+  }
+  district.back() = '\n';
+  EXPECT_EQ(messages(" and district ", shire, repeat(district, 2)), expected);
 }
 
 TEST(Checks, EveryUnknownNameIsReportedAndTheCountIsSigned) {

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "Counties.h"
 #include "Harness.h"
 
@@ -46,6 +48,44 @@ TEST(DistrictPicture, HasOneClusterPerDistrictAndMayReplaceTheSolution) {
     EXPECT_EQ(readFile(output), picture);
   }
   EXPECT_EQ(run("dot -Tsvg out | grep -c 'class=\"cluster\"'"), (Outcome{0, "3\n", ""}));
+}
+
+// Names and connections are handled in batches of 64; here both fill several, and districts straddle them.
+TEST(DistrictPicture, OfHundredsOfVillagesHasEachInItsDistrict) {
+  // A path of 300 villages, cut into three. Village i has i votes for PX and 100 for PY.
+  const auto name = [](int i) { return std::to_string(i) + " End"; };
+  const auto node = [&](int i) { return '"' + name(i) + R"(\nPX=)" + std::to_string(i) + R"(\nPY=100")"; };
+  std::ostringstream country;
+  std::ostringstream plan;
+  std::ostringstream expected;
+  country << "title\n";
+  expected << R"(Graph G {
+   labeljust=l
+   labelloc=t
+   label="Population: 74850\lPX elects 8\lPY elects 7\lVariance is 8164.96580927726\l"
+)";
+  int n = 0;
+  for (const char* label : {R"(Population: 14950\lElectoral quota: 2492\lPX elects 1\lPY elects 4\l)",
+                            R"(Population: 24950\lElectoral quota: 4159\lPX elects 3\lPY elects 2\l)",
+                            R"(Population: 34950\lElectoral quota: 5826\lPX elects 4\lPY elects 1\l)"}) {
+    expected << "   subgraph cluster" << ++n << " {\n   bgcolor=lightgray\n   labeljust=l\n   label=\"" << label
+             << "\"\n";
+    for (int i = 100 * (n - 1); i < 100 * n; ++i) {
+      country << name(i) << ':' << i << ",100\n";
+      plan << name(i) << (i % 100 == 99 ? '\n' : ',');
+      expected << "   " << node(i) << " [shape=octagon]\n";
+    }
+    expected << "   }\n";
+  }
+  country << "-\n";
+  for (int i = 1; i < 300; ++i) {
+    country << name(i - 1) << ',' << name(i) << '\n';
+    expected << "   " << node(i - 1) << " -- " << node(i) << '\n';
+  }
+  writeFile("country", country.str() + "-\n3\n");
+  writeFile("plan", plan.str());
+  ASSERT_EQ(run("vilmap country plan out"), silentSuccess);
+  EXPECT_EQ(readFile("out"), expected.str() + "}\n");
 }
 
 TEST(DistrictPicture, OfNoDistrictsHasNoSpread) {

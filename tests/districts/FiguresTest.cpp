@@ -41,5 +41,11 @@ TEST(Figures, TotalsWrapButStatisticsDoNot) {
   EXPECT_EQ(populationStats(results).standardDeviation, 5e8);
 }
 
+TEST(Figures, StatisticsAreSummedFromLeftToRight) {
+  const Country country = loadCountry(writeFile("country", "title\nA:1,0\nB:1,0\nC:1,0\nD:9,0\nE:1,0"));
+  const Solution solution = loadDistricts(writeFile("plan", "A\nB\nC\nD\nE"), country.names());
+  EXPECT_EQ(populationStats(solutionResults(country, solution)).standardDeviation, 3.2);
+}
+
 }  // namespace
 }  // namespace tallyshade
