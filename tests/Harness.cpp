@@ -106,7 +106,7 @@ Outcome runChild(const std::function<void()>& action, Screen screen) {
   const pid_t child = checked(fork());
   if (child == 0) {
     dup2(writer, STDOUT_FILENO);
-    dup2(creat("stderr", 0666), STDERR_FILENO);
+    dup2(checked(creat("stderr", 0666)), STDERR_FILENO);
     const std::string message = fatalErrorOf(action);
     std::fputs(message.c_str(), stderr);
     _exit(message.empty() ? 0 : 1);
@@ -136,7 +136,7 @@ Outcome run(const std::string& command, Screen screen) {
 }
 
 void interruptOften() {
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = [](int /*signal*/) {};
   checked(sigaction(SIGALRM, &action, nullptr));
   const itimerval timer = {{0, 200}, {0, 200}};

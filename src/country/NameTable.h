@@ -22,7 +22,7 @@ class NameTable {
 
   NameTable();
   NameTable(const NameTable&) = delete;  // A copy would point into this table's long texts.
-  NameTable(NameTable&&) = default;
+  NameTable(NameTable&&) = default;      // NOLINT(performance-noexcept-move-constructor): a deque's move may allocate.
 
   std::size_t size() const { return texts_.size(); }
 

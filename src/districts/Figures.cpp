@@ -57,6 +57,7 @@ SolutionResults solutionResults(const Country& country, const Solution& solution
 
 PopulationStats populationStats(const SolutionResults& results) {
   std::vector<double> terms;
+  terms.reserve(results.districtResults.size());
   for (const DistrictResult& result : results.districtResults) terms.push_back(result.population());
   const auto count = static_cast<double>(terms.size());
   const double mean = sumDoubles(terms) / count;

@@ -109,7 +109,7 @@ void File::close() {
 
 bool File::adopt(int descriptor) {
   descriptor_ = descriptor;
-  struct stat status {};
+  struct stat status = {};
   if (descriptor == -1 || ::fstat(descriptor, &status) == -1) return false;
   id_ = {status.st_dev, status.st_ino};
   regular_ = S_ISREG(status.st_mode);

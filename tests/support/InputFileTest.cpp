@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "support/FatalError.h"
 
 namespace tallyshade {
 namespace {
@@ -32,6 +33,7 @@ TEST(InputFile, SplitsAtLineFeeds) {
 TEST(InputFile, ContinuesShortAndInterruptedReads) {
   const Outcome outcome = runChild([] {
     FILE* slowWriter = popen(R"(printf 'fir'; sleep 0.1; printf 'st\r'; sleep 0.1; printf '\nsecond')", "r");
+    if (slowWriter == nullptr) throw FatalError("no shell");
     interruptOften();
     Output out(Output::ToStandardOutput{});
     for (const std::string& line : linesOf("/dev/fd/" + std::to_string(fileno(slowWriter)))) out << line << '|';
