@@ -47,20 +47,18 @@ Lists<DistrictNumber> districtsByName(const NameTable& names, const Solution& so
 
 /// For each pair of districts in order, each name that they share once, in the order of the first district.
 void sharedVillages(const NameTable& names, const Solution& solution, const NextMessage& message) {
-  struct Shared {
-    DistrictNumber later;
-    Name name;
-  };
   const Lists<DistrictNumber> holders = districtsByName(names, solution);
   NameSet district(names);
   for (const DistrictNumber n : districtNumbers(solution)) {
     district.assign(solution.district(n));
-    std::vector<Shared> shared;
-    for (const Name name : district.members()) {
-      for (auto m = holders[name].rbegin(); *m != n; ++m) shared.push_back({*m, name});
+    std::vector<std::pair<DistrictNumber, std::size_t>> shared;  // A later district, and a place in this one.
+    for (std::size_t place = 0; const Name name : district.members()) {
+      for (auto m = holders[name].rbegin(); *m != n; ++m) shared.emplace_back(*m, place);
+      ++place;
     }
-    std::ranges::stable_sort(shared, {}, &Shared::later);
-    for (const auto& [m, name] : shared) {
+    std::ranges::sort(shared);
+    for (const auto& [m, place] : shared) {
+      const Name name = district.members()[place];
       message() << "Village '" << names[name] << "' appears in district " << n << " and district " << m << '\n';
     }
   }
